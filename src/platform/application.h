@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/host.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+class QDialog;
+
+namespace zorvalta {
+
+class Form;
+
+/// Qt's application with one look on every desktop, in Spanish. It owns the forms, and ends when none is left.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv, std::unique_ptr<Host> host = std::make_unique<Host>());
+    ~Application() override;
+
+    static Application& instance();
+
+    Host& host() { return *host_; }
+
+    /// Ends the program at once: every window closes and no unload handler runs.
+    void end();
+
+    Form& adopt(std::unique_ptr<Form> form);
+
+    /// Destroys the unloaded forms as soon as none of their handlers can still be running.
+    void sweepSoon();
+
+    /// The one way to wait for a dialog, because the handler that waits must keep its form alive.
+    int runModal(QDialog& dialog);
+
+private:
+    void sweep();
+
+    std::unique_ptr<Host> host_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    QTranslator spanish_;
+    int openDialogs_ = 0;
+};
+
+} // namespace zorvalta
