@@ -22,6 +22,8 @@ public:
             return widget->property(TextBox::passwordCharProperty).toInt();
         if (hint == SH_DialogButtonLayout)
             return QDialogButtonBox::WinLayout;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };

@@ -10,7 +10,7 @@ namespace zorvalta {
 namespace {
 
 constexpr QColor edgeColour{96, 96, 96};
-constexpr QColor disabledInk{112, 112, 112};
+constexpr QColor disabledInk{0, 0, 0, 120};
 constexpr QColor disabledVeil{240, 240, 240, 150};
 constexpr int padding = 3;
 constexpr int tickBoxWidth = 22;
@@ -78,6 +78,7 @@ CheckBox::CheckBox(QWidget& parent, const Design& design) : Control(parent, desi
     colours.setColor(QPalette::Active, QPalette::WindowText, design.fore);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, design.fore);
     setPalette(colours);
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     connect(this, &QAbstractButton::toggled, this, [this] { on.Click(); });
 }

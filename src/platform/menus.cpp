@@ -8,8 +8,11 @@ namespace zorvalta {
 
 Menu::Menu(Form& form, const QString& title) : QMenu(title, &form) { form.menuBar().addMenu(this); }
 
-MenuItem::MenuItem(Menu& menu, const MenuItemDesign& design) : QAction(design.caption, &menu) {
-    setSeparator(design.caption == "-");
+MenuItem::MenuItem(Menu& menu, const MenuItemDesign& design) : QAction(&menu) {
+    if (design.caption == "-")
+        setSeparator(true);
+    else
+        setText(design.caption);
     setShortcut(design.shortcut);
     setAutoRepeat(false);
     setCheckable(design.checkable);

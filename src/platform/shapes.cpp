@@ -28,7 +28,9 @@ Shape::Shape(QWidget& parent, const ShapeDesign& design) : QWidget(&parent), des
 
 void Shape::place(Box box) {
     design_.at = box;
-    setGeometry(box.pixels());
+    // A circle's border straddles its edge, so it reaches out of the box.
+    const int overhang = design_.circle ? design_.borderWidth / 2 : 0;
+    setGeometry(box.pixels().adjusted(-overhang, -overhang, overhang, overhang));
 }
 
 void Shape::setBackColor(QColor colour) { recolour(*this, design_.back, colour); }
