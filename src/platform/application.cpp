@@ -3,7 +3,6 @@
 #include "platform/form.h"
 #include "platform/textbox.h"
 
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -73,16 +72,15 @@ void Application::sweepSoon() {
         this, [this] { sweep(); }, Qt::QueuedConnection);
 }
 
-int Application::runModal(QDialog& dialog) {
-    ++openDialogs_;
-    const int answer = dialog.exec();
-    --openDialogs_;
+void Application::runNested(const Handler& action) {
+    ++nesting_;
+    action();
+    --nesting_;
     sweepSoon();
-    return answer;
 }
 
 void Application::sweep() {
-    if (openDialogs_ > 0)
+    if (nesting_ > 0)
         return;
     const auto destroyed = std::erase_if(forms_, [](const auto& form) { return !form->isLoaded(); });
     if (destroyed > 0 && forms_.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events.h"
 #include "platform/host.h"
 
 #include <QApplication>
@@ -7,8 +8,6 @@
 
 #include <memory>
 #include <vector>
-
-class QDialog;
 
 namespace zorvalta {
 
@@ -32,8 +31,8 @@ public:
     /// Destroys the unloaded forms as soon as none of their handlers can still be running.
     void sweepSoon();
 
-    /// The one way to wait for a dialog, because the handler that waits must keep its form alive.
-    int runModal(QDialog& dialog);
+    /// Runs something that handles events before it returns, keeping alive the forms whose handlers wait for it.
+    void runNested(const Handler& action);
 
 private:
     void sweep();
@@ -41,7 +40,7 @@ private:
     std::unique_ptr<Host> host_;
     std::vector<std::unique_ptr<Form>> forms_;
     QTranslator spanish_;
-    int openDialogs_ = 0;
+    int nesting_ = 0;
 };
 
 } // namespace zorvalta

@@ -60,8 +60,10 @@ protected:
     /// Sets a property that shows, and repaints only if that changed it.
     template <class Value>
     void restyle(Value& property, const Value& value) {
-        if (std::exchange(property, value) != value)
-            lookChanged();
+        if (property == value)
+            return;
+        property = value;
+        lookChanged();
     }
     virtual void lookChanged() { this->update(); }
 
@@ -70,7 +72,8 @@ protected:
 
     bool event(QEvent* event) override {
         const bool enabled = this->isEnabled();
-        if (enabled && on.consumesKey(*event))
+        // Qt also offers a container the keys that its controls had no use for.
+        if (this->hasFocus() && on.consumesKey(*event))
             return true;
         const bool handled = Widget::event(event);
         if (enabled && on.report(*this, *event))

@@ -16,7 +16,10 @@ public:
         setDefaultButton(first);
     }
 
-    int run() { return Application::instance().runModal(*this); }
+    int run() {
+        Application::instance().runNested([this] { exec(); });
+        return result();
+    }
 };
 
 QMessageBox::Icon toQt(Icon icon) {

@@ -59,7 +59,8 @@ void Form::open(std::unique_ptr<Form> newForm, Form* owner) {
     form.windowHandle()->installEventFilter(&form);
     if (owner != nullptr)
         form.windowHandle()->setTransientParent(owner->windowHandle());
-    form.show();
+    // Qt handles the waiting events while it shows a splash.
+    Application::instance().runNested([&form] { form.show(); });
     form.activate();
 }
 
