@@ -34,7 +34,7 @@ void frmZorvalta::wireHover() {
         onHover(*control, lightPlayer);
     for (Events* control : {&lblTheme.on, &txtTheme.on, &lblScore.on})
         onHover(*control, lightTheme);
-    for (int key = keyboard.cmd.first; key <= keyboard.cmd.last; ++key) {
+    for (const int key : keyboard.cmd.numbers()) {
         onHover(keyboard.cmd[key].on, [this, key] { keyboard.hover(key); });
         keyboard.cmd[key].on.MouseDown = [this, key] { keyboard.press(key); };
     }

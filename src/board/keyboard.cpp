@@ -66,7 +66,7 @@ void Keyboard::ActualizarTeclado(const QString& tried) {
 void Keyboard::rest(int key) { cmd[key].setBackColor(baseColour(key)); }
 
 void Keyboard::restAll() {
-    for (int key = cmd.first; key <= cmd.last; ++key)
+    for (const int key : cmd.numbers())
         rest(key);
 }
 
@@ -76,7 +76,7 @@ void Keyboard::hover(int key) {
 }
 
 void Keyboard::press(int key) {
-    for (int other = 1; other <= cmd.last; ++other)
+    for (int other = 1; other <= answerKey; ++other)
         cmd[other].setBorder(false);
     cmd[key].setBorder(true);
     cmd[key].setBackColor(colours::green);

@@ -6,7 +6,7 @@ namespace zorvalta {
 
 void frmZorvalta::wireLetters() {
     cmdGame.on.KeyPress = client.on.KeyPress = [this](char16_t& code) { Form_KeyPress(code); };
-    for (int key = keyboard.cmd.first; key <= keyboard.cmd.last; ++key)
+    for (const int key : keyboard.cmd.numbers())
         keyboard.cmd[key].on.Click = [this, key] { cmd_Click(key); };
 }
 

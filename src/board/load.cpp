@@ -26,7 +26,7 @@ frmZorvalta::frmZorvalta() {
 }
 
 void frmZorvalta::Form_Load() {
-    for (int code = SoundData.first; code <= SoundData.last; ++code)
+    for (const int code : SoundData.numbers())
         SoundData[code] = resourceBytes(QString(":/CUSTOM/%1").arg(100 + code));
     BotonNuevo();
     basWords::IniciarConstantes();

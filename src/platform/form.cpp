@@ -82,7 +82,7 @@ void Form::discard() {
 }
 
 void Form::activate() {
-    if (!enabled_ && owned_ && owned_->isLoaded())
+    if (isCovered())
         return owned_->activate();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
@@ -135,7 +135,7 @@ bool Form::event(QEvent* event) {
             unload();
         return true;
     case QEvent::WindowActivate:
-        if (!enabled_ && owned_ && owned_->isLoaded())
+        if (isCovered())
             owned_->activate();
         break;
     case QEvent::KeyPress:

@@ -78,6 +78,7 @@ protected:
 private:
     friend class Timer;
 
+    bool isCovered() const { return !enabled_ && owned_ != nullptr && owned_->isLoaded(); }
     void fitAroundClient();
     void moveOntoScreen(QPoint wanted);
 

@@ -1,11 +1,11 @@
 #include "platform/host.h"
 
+#include "platform/network.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QNetworkInterface>
 
 #include <algorithm>
 
@@ -28,12 +28,7 @@ void Host::playSound(const QByteArray& wav) {
     playWav(wav);
 }
 
-bool Host::isNetworkAlive() const {
-    return std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& adapter) {
-        const auto flags = adapter.flags();
-        return flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack);
-    });
-}
+bool Host::isNetworkAlive() const { return hasNetwork(); }
 
 void Host::openInBrowser(const QUrl& address) { QDesktopServices::openUrl(address); }
 

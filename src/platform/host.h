@@ -21,7 +21,6 @@ public:
     /// Paints what is waiting to be painted, then plays a WAV file held in memory and returns when it has ended.
     virtual void playSound(const QByteArray& wav);
 
-    /// Whether an interface other than the loopback is up.
     virtual bool isNetworkAlive() const;
 
     /// Hands the address to the user's browser and returns at once, whether or not there is one.

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 
 namespace zorvalta {
@@ -11,9 +12,6 @@ namespace zorvalta {
 template <class Item, int First, int Last>
 class Numbered {
 public:
-    static constexpr int first = First;
-    static constexpr int last = Last;
-
     Numbered() = default;
 
     /// Builds item n in place as make(n), so the items need not be movable: controls are not.
@@ -22,6 +20,13 @@ public:
 
     Item& operator[](int number) { return items_.at(static_cast<std::size_t>(number - First)); }
     const Item& operator[](int number) const { return items_.at(static_cast<std::size_t>(number - First)); }
+
+    /// First to Last, for a loop that needs to know which item it is at.
+    auto numbers() const {
+        std::array<int, count> all{};
+        std::iota(all.begin(), all.end(), First);
+        return all;
+    }
 
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }

@@ -1,71 +1,34 @@
 #include "platform/sound.h"
 
-#include <SDL.h>
-
-#include <chrono>
-#include <future>
-#include <memory>
-#include <optional>
-#include <thread>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QtEndian>
 
 namespace zorvalta {
 namespace {
 
-using namespace std::chrono_literals;
+constexpr int patienceMilliseconds = 900;
 
-constexpr auto patience = 900ms;
-constexpr Uint16 bufferFrames = 512;
-
-struct Clip {
-    SDL_AudioSpec format{};
-    std::shared_ptr<Uint8> samples;
-    Uint32 bytes = 0;
-
-    std::chrono::milliseconds length() const {
-        const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
-        return 1000ms * bytes / bytesPerSecond;
-    }
-};
-
-std::optional<Clip> decode(const QByteArray& wav) {
-    Clip clip;
-    Uint8* samples = nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
-    if (SDL_LoadWAV_RW(source, SDL_TRUE, &clip.format, &samples, &clip.bytes) == nullptr)
-        return std::nullopt;
-    clip.samples.reset(samples, SDL_FreeWAV);
-    clip.format.samples = bufferFrames;
-    return clip;
-}
-
-// The device is open only while it plays: an idle one costs CPU, and headphones come and go.
-void playOnDevice(const Clip& clip) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &clip.format, nullptr, 0)) {
-        SDL_QueueAudio(device, clip.samples.get(), clip.bytes);
-        SDL_PauseAudioDevice(device, 0);
-        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
-            std::this_thread::sleep_for(4ms);
-        SDL_CloseAudioDevice(device);
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+int lengthInMilliseconds(const QByteArray& wav) {
+    constexpr qsizetype byteRateOffset = 28;
+    if (wav.size() < byteRateOffset + 4)
+        return 0;
+    const auto bytesPerSecond = qFromLittleEndian<quint32>(wav.constData() + byteRateOffset);
+    return bytesPerSecond == 0 ? 0 : static_cast<int>(1000 * wav.size() / bytesPerSecond);
 }
 
 } // namespace
 
-// Any call to a stalled device may never return, so a thread that can be left behind makes them.
+// A small program of our own does the playing. Any call to a stalled device may never return, and unlike a thread a
+// process can be ended; nor does the game then start or sit idle with some thirty audio libraries loaded.
 void playWav(const QByteArray& wav) {
-    static std::future<void> playing;
-    const bool stalled = playing.valid() && playing.wait_for(0s) != std::future_status::ready;
-    if (stalled)
-        return;
-    if (const std::optional<Clip> clip = decode(wav)) {
-        std::packaged_task<void(const Clip&)> task(playOnDevice);
-        playing = task.get_future();
-        std::thread(std::move(task), *clip).detach();
-        playing.wait_for(clip->length() + patience);
+    QProcess player;
+    player.start(QCoreApplication::applicationDirPath() + "/zorvalta-sound", {});
+    player.write(wav);
+    player.closeWriteChannel();
+    if (!player.waitForFinished(lengthInMilliseconds(wav) + patienceMilliseconds)) {
+        player.kill();
+        player.waitForFinished(50);
     }
 }
 

@@ -57,7 +57,7 @@ void frmDiseño::wireHover() {
 void frmDiseño::Form_Load() {
     openSavedFolder();
     styledBoard_ = windows.frmZorvalta.get();
-    if (styledBoard_)
+    if (styledBoard_ != nullptr)
         Image1.setPicture(styledBoard_->controls().imgFondo.picture());
     showLiveSettings();
     tmrStyle.start();
@@ -103,7 +103,7 @@ void frmDiseño::Estilo_Click() {
     basVariables.LetterStyle = style;
     (this->*options.at(static_cast<std::size_t>(style)))();
 
-    for (int place = previewLetters.first; place <= previewLetters.last; ++place) {
+    for (const int place : previewLetters.numbers()) {
         const CellLook look = cellLook(static_cast<LetterStyle>(style), place);
         previewLetters[place].setBackColor(look.back);
         previewLetters[place].setForeColor(look.letter);

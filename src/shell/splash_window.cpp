@@ -32,6 +32,11 @@ void frmInicio::Form_Load() {
 void frmInicio::Timer1_Timer() {
     if (TitleFadeLevel < 1)
         return Timer1.stop();
+    // Until now the title was white on white, so the window did not have to wait for the system's fonts to be listed.
+    if (lblWord.isHidden()) {
+        lblWord.setFont(makeFont("Calibri", 26.25));
+        lblWord.show();
+    }
     TitleFadeLevel -= fadeStep;
     lblWord.setForeColor({TitleFadeLevel, TitleFadeLevel, TitleFadeLevel});
 }

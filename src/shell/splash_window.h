@@ -16,9 +16,9 @@ public:
     Label lblWord{client,
                   {.at = {1200, 2400, 3600, 645},
                    .caption = "ZORVALTA",
-                   .font = makeFont("Calibri", 26.25),
                    .fore = colours::white,
-                   .transparent = true}};
+                   .transparent = true,
+                   .visible = false}};
     Shape Shape1{client, {.at = {7800, 3240, 15, 495}, .back = colours::pureRed, .border = colours::pureRed}};
     Shape Shape2{client, {.at = {480, 0, 495, 15}, .back = colours::pureGreen, .border = colours::pureGreen}};
     Shape Shape3{

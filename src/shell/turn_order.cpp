@@ -2,8 +2,6 @@
 
 #include "state/windows.h"
 
-#include <algorithm>
-
 namespace zorvalta {
 namespace {
 
@@ -39,9 +37,8 @@ void basExecute::MostrarJugador() {
 }
 
 void basExecute::RotarEscritor() {
-    const auto first = basVariables.PlayerName.begin();
-    const auto writer = first + (basVariables.CurrentPlayer - 1);
-    std::rotate(writer, writer + 1, first + basVariables.PlayerCount);
+    for (int place = basVariables.CurrentPlayer; place < basVariables.PlayerCount; ++place)
+        basVariables.PlayerName[place].swap(basVariables.PlayerName[place + 1]);
 }
 
 } // namespace zorvalta

@@ -73,7 +73,8 @@ TEST_F(Menus, HelpNeedsANetworkAndAboutGivesTheVersion) {
     computer.network = true;
     press(Qt::Key_F1);
     ASSERT_EQ(computer.pages.size(), 1U);
-    EXPECT_TRUE(computer.pages[0].path().endsWith("/zorvalta-help.html"));
+    EXPECT_EQ(computer.pages[0].fileName(), "zorvalta-help.html");
+    EXPECT_TRUE(!computer.pages[0].isLocalFile() || QFile::exists(computer.pages[0].toLocalFile()));
 
     choose(board().mnuHelpAbout);
     EXPECT_EQ(messages(), QStringList{"Zorvalta\n\nTALVENOR\nZorvalta: Versión 4.6"});

@@ -50,15 +50,11 @@ TEST_F(Sounds, PlayingReturnsOnlyWhenTheDeviceHasHadItAllAndSurvivesHavingNone) 
 }
 
 // A pipe that nobody reads never lets the device open.
-TEST_F(Sounds, AStalledDeviceIsLeftBehindAndLaterSoundsAreSkipped) {
+TEST_F(Sounds, AStalledDeviceHoldsUpNeitherTheGameNorTheNextSound) {
     ASSERT_EQ(mkfifo(qPrintable(path("pipe")), 0600), 0);
     playInto(path("pipe"));
     playInto(path("heard"));
-    EXPECT_FALSE(QFile::exists(path("heard")));
-
-    EXPECT_FALSE(readFile(path("pipe")).isEmpty());
-    while (!QFile::exists(path("heard")))
-        playWav(wav(SoundHit));
+    EXPECT_FALSE(readFile(path("heard")).isEmpty());
 }
 
 } // namespace
