@@ -235,6 +235,7 @@ private:
         awaitWindow(soloWidth);
         beginRound();
         desktop_.click(onBoard(690, 376));
+        sleep_for(200ms);
         desktop_.press("Return");
         sleep_for(500ms);
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int sampleRate = 44100;
+constexpr int sampleRate = 22050;
 constexpr double peak = 0.55;
-constexpr double attackSeconds = 0.006;
+constexpr double attackSeconds = 0.008;
 constexpr double releaseSeconds = 0.04;
 
 /// The strength of each harmonic, and how fast the first one dies away; the higher ones die faster.

@@ -8,6 +8,10 @@
 #include <QProxyStyle>
 #include <QToolTip>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zorvalta {
 namespace {
 
@@ -83,8 +87,14 @@ void Application::sweep() {
     if (nesting_ > 0)
         return;
     const auto destroyed = std::erase_if(forms_, [](const auto& form) { return !form->isLoaded(); });
-    if (destroyed > 0 && forms_.empty())
+    if (destroyed == 0)
+        return;
+    if (forms_.empty())
         host_->quit();
+#ifdef __GLIBC__
+    // Otherwise the heap keeps the pages of the closed windows and their pictures.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace zorvalta

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -27,9 +28,11 @@ constexpr int smallestLegiblePixels = 9;
 } // namespace
 
 QFont makeFont(const QString& face, double points, QFont::Weight weight, QFont::Style style) {
+    // Listed once: asking about a missing face searches the system's aliases each time, and every control asks.
+    static const QStringList installed = QFontDatabase::families();
     QString family = face;
     const auto* standIn = std::ranges::find(standIns, face, &StandIn::face);
-    if (standIn != standIns.end() && !QFontDatabase::hasFamily(face)) {
+    if (standIn != standIns.end() && !installed.contains(face)) {
         family = standIn->substitute;
         weight = std::max(weight, standIn->leastWeight);
     }

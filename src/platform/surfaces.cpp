@@ -37,7 +37,7 @@ void Label::paintContent(QPainter& painter) {
     if (!transparent_)
         painter.fillRect(rect(), backColor());
     painter.setPen(foreColor());
-    drawCaption(painter, rect(), align_, caption_);
+    drawCaption(painter, contentsRect(), align_, caption_);
 }
 
 Image::Image(QWidget& parent, const Design& design, Picture picture)

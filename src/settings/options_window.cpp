@@ -89,6 +89,9 @@ frmOptions::frmOptions()
           return TextBox(pages[row.page], onBlue(besideCaption(row), "1", Qt::AlignHCenter), {.border = false});
       }),
       lblSave(client, onBlue({120, 3480, 6615, 495}, "Guardar y cerrar   ", Qt::AlignRight)) {
+    // The marker lies on the end of a caption.
+    for (Label& caption : lblOpts)
+        caption.setContentsMargins(0, 0, lblG[0].width(), 0);
     wireRows();
     lstOptions.on.Click = [this] { lstOptions_Click(); };
     lblSave.on.Click = [this] { lblSave_Click(); };

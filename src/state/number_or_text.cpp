@@ -1,7 +1,5 @@
 #include "state/number_or_text.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace zorvalta {
@@ -17,8 +15,21 @@ std::optional<int> NumberOrText::wholeUpTo(int most) const {
 }
 
 double leadingNumber(const QString& text) {
-    static const QRegularExpression decimal(R"(^[+-]?(\d+(\.\d+)?|\.\d+))");
-    return decimal.match(text).captured().toDouble();
+    qsizetype end = 0;
+    const auto take = [&](QStringView characters) {
+        const bool found = end < text.size() && characters.contains(text[end]);
+        end += found ? 1 : 0;
+        return found;
+    };
+    const auto takeDigits = [&] {
+        while (take(u"0123456789")) {
+        }
+    };
+    take(u"+-");
+    takeDigits();
+    if (take(u"."))
+        takeDigits();
+    return text.first(end).toDouble();
 }
 
 } // namespace zorvalta

@@ -48,6 +48,7 @@ TEST_F(SettingsFile, NumbersAreReadLenientlyAndKeptWithinBounds) {
                                            {"24", "0", "9", TimeModeNormal},
                                            {"-1", "0", "9", TimeModeNormal},
                                            {"5abc", "0", "5", TimeModeNormal},
+                                           {"5.e1", "0", "5", TimeModeNormal},
                                            {"+5.5", "0", "5.5", TimeModeNormal},
                                            {QString(400, '9'), "0", "9", TimeModeNormal}}) {
         SCOPED_TRACE(qPrintable(c.line));
