@@ -115,6 +115,7 @@ void frmDiseño::Option0() {
     cmdOpaco.setEnabled(true);
     cmdLetter.setChecked(false);
     cmdLetter.setEnabled(true);
+    basExecute::AplicarEstilo();
 }
 
 void frmDiseño::Option1() { lockToggles(false, false); }
