@@ -77,7 +77,9 @@ private:
             return popup;
         if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible() && chance(80))
             return active;
-        const std::vector<Form*> forms = openForms();
+        // A window whose load waits for a message box is not on the screen yet.
+        std::vector<Form*> forms = openForms();
+        std::erase_if(forms, [](const Form* form) { return form->isHidden(); });
         return forms.empty() ? QApplication::activeModalWidget() : pick(forms);
     }
 
