@@ -10,8 +10,11 @@
 namespace zorvalta {
 namespace {
 
-// Qt gives the Delete key a text, though it types nothing.
-bool typesText(const QKeyEvent& key) { return !key.text().isEmpty() && key.key() != Qt::Key_Delete; }
+// Qt gives Delete and Tab a text, though they type nothing.
+bool typesText(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.key() != Qt::Key_Delete && key.key() != Qt::Key_Tab &&
+           key.key() != Qt::Key_Backtab;
+}
 
 // Ctrl and Alt together are how Windows reports AltGr, which does type.
 bool isCommand(const QKeyEvent& key) {

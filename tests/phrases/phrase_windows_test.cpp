@@ -121,6 +121,18 @@ TEST_F(Writer, ATypedPhraseIsFilteredAndItsWriterSitsOut) {
     EXPECT_EQ(board().lblTheme.caption(), "mi [*] tema");
 }
 
+TEST_F(Writer, TheKeyFilterLetsTabAndDeleteDoTheirWork) {
+    type("xsol");
+    press(Qt::Key_Tab);
+    type("Astro");
+    press(Qt::SHIFT | Qt::Key_Backtab);
+    press(Qt::Key_Home);
+    press(Qt::Key_Delete);
+    type("\r");
+    EXPECT_EQ(basVariables.Phrase, "SOL");
+    EXPECT_EQ(board().lblTheme.caption(), "Astro");
+}
+
 TEST_F(Writer, APhraseThatCannotBePlayedIsRefused) {
     type("a");
     press(Qt::Key_Home);

@@ -25,6 +25,16 @@ void sendMouse(QTest::MouseAction action, const QWidget& control, QPoint inWindo
         QTest::mouseEvent(action, window, button, {}, inWindow);
 }
 
+// A real keyboard gives control characters for these, and the key filters have to cope with them.
+QString controlText(QKeyCombination keys) {
+    const int key = keys.key();
+    if (keys.keyboardModifiers() == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QChar(key - Qt::Key_A + 1);
+    static const QHash<int, QString> texts{
+        {Qt::Key_Tab, "\t"}, {Qt::Key_Backtab, "\t"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Delete, "\x7f"}};
+    return texts.value(key);
+}
+
 } // namespace
 
 Desk::Desk() : computer(static_cast<FakeHost&>(host())) {
@@ -68,7 +78,7 @@ void Desk::press(QKeyCombination keys, const QString& text) {
         settle();
         if (QWindow* window = QGuiApplication::focusWindow())
             qt_handleKeyEvent(window, down ? QEvent::KeyPress : QEvent::KeyRelease, keys.key(),
-                              keys.keyboardModifiers(), text);
+                              keys.keyboardModifiers(), text.isEmpty() ? controlText(keys) : text);
     }
     settle();
 }
