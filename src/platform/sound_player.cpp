@@ -53,6 +53,6 @@ bool play(const std::string& wav) {
 int main() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool played = SDL_Init(SDL_INIT_AUDIO) == 0 && play(readInput());
-    SDL_Quit();
-    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The device is closed already. SDL_Quit would keep the game waiting up to 100 ms more, for a sleeping thread.
+    std::_Exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
 }
