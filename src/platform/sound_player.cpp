@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -41,6 +42,10 @@ bool play(const std::string& wav) {
     if (device == 0)
         return false;
     SDL_QueueAudio(device, samples, bytes);
+    // A sound server drops what it still holds when the device closes. That must be silence, or the end would click.
+    const std::vector<Uint8> silence(std::size_t{bufferFrames} * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8,
+                                     format.silence);
+    SDL_QueueAudio(device, silence.data(), static_cast<Uint32>(silence.size()));
     SDL_PauseAudioDevice(device, 0);
     while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
         SDL_Delay(pollMilliseconds);
