@@ -1,5 +1,7 @@
 // Draws the game's pictures and writes them, as PNG files, into the folder given.
 
+#include "state/palette.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -11,11 +13,8 @@
 
 namespace {
 
-constexpr QColor blue{0, 80, 230};
-constexpr QColor green{20, 180, 30};
-constexpr QColor red{230, 40, 40};
-constexpr QColor navy{0, 0, 64};
-constexpr QColor white{255, 255, 255};
+using namespace zorvalta::colours;
+
 constexpr QColor gold{255, 200, 40};
 
 struct Drawing {
@@ -75,7 +74,7 @@ void icon(QPainter& painter) {
 // A pen that has just written "ZO" and is starting on the third blank.
 void emblem(QPainter& painter) {
     for (const double left : {4.0, 44.0, 84.0})
-        stroke(painter, navy, 4, {{left + 2, 106}, {left + 31, 106}});
+        stroke(painter, ink, 4, {{left + 2, 106}, {left + 31, 106}});
     stroke(painter, red, 6, {{10, 68}, {31, 68}, {10, 95}, {31, 95}});
     painter.setPen(pen(green, 6));
     painter.drawEllipse(QPointF(60.5, 81.5), 12, 14);
@@ -84,17 +83,17 @@ void emblem(QPainter& painter) {
     painter.translate(93, 68);
     painter.rotate(-52);
     fill(painter, gold, {{0, 0}, {-7, -15}, {-4, -22}, {4, -22}, {7, -15}});
-    stroke(painter, navy, 1, {{0, -1}, {0, -13}});
+    stroke(painter, ink, 1, {{0, -1}, {0, -13}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(blue);
     painter.drawRoundedRect(QRectF(-7.5, -98, 15, 72), 6, 6);
-    painter.fillRect(QRectF(-7.5, -32, 15, 11), navy);
+    painter.fillRect(QRectF(-7.5, -32, 15, 11), ink);
     painter.fillRect(QRectF(-7.5, -66, 15, 3), gold);
     stroke(painter, gold, 2.5, {{0, -92}, {0, -73}});
 }
 
 void speaker(QPainter& painter, bool on) {
-    fill(painter, navy, {{2, 5.5}, {5.5, 5.5}, {10, 2}, {10, 14}, {5.5, 10.5}, {2, 10.5}});
+    fill(painter, ink, {{2, 5.5}, {5.5, 5.5}, {10, 2}, {10, 14}, {5.5, 10.5}, {2, 10.5}});
     if (on) {
         arc(painter, pen(blue, 1.3), {10, 8}, 3.5, -45, 90);
         arc(painter, pen(blue, 1.3), {10, 8}, 6.5, -45, 90);
