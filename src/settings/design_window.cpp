@@ -103,12 +103,8 @@ void frmDiseño::Estilo_Click() {
     basVariables.LetterStyle = style;
     (this->*options.at(static_cast<std::size_t>(style)))();
 
-    for (const int place : previewLetters.numbers()) {
-        const CellLook look = cellLook(static_cast<LetterStyle>(style), place);
-        previewLetters[place].setBackColor(look.back);
-        previewLetters[place].setForeColor(look.letter);
-        previewLetters[place].setTransparent(!look.opaque);
-    }
+    for (const int place : previewLetters.numbers())
+        paintCell(previewLetters[place], static_cast<LetterStyle>(style), place);
 }
 
 void frmDiseño::Option0() {
@@ -142,10 +138,10 @@ void frmDiseño::tmrStyle_Timer() {
 
     for (Label& letter : previewLetters) {
         letter.setTransparent(!basVariables.OpaqueShading);
-        letter.setForeColor(basVariables.WhiteLetters ? colours::white : colours::black);
+        letter.setForeColor(letterColour());
     }
     for (Line& line : previewLines)
-        line.setColor(basVariables.WhiteLines ? colours::white : colours::black);
+        line.setColor(lineColour());
     client.setBackColor(boardColour());
     if (board != nullptr)
         board->client.setBackColor(boardColour());

@@ -10,13 +10,11 @@ constexpr QColor boardBlue{110, 160, 255};
 constexpr QColor orange{255, 128, 0};
 constexpr std::array rainbow{colours::pureRed, orange, colours::yellow, colours::pureGreen, colours::pureBlue};
 
-} // namespace
-
-std::optional<LetterStyle> currentStyle() {
-    if (const auto number = basVariables.LetterStyle.wholeUpTo(static_cast<int>(StyleBlack)))
-        return static_cast<LetterStyle>(*number);
-    return std::nullopt;
-}
+struct CellLook {
+    QColor back;
+    QColor letter;
+    bool opaque;
+};
 
 CellLook cellLook(LetterStyle style, int cell) {
     switch (style) {
@@ -29,8 +27,27 @@ CellLook cellLook(LetterStyle style, int cell) {
     case StyleFree:
         break;
     }
-    return {colours::white, basVariables.WhiteLetters ? colours::white : colours::black, basVariables.OpaqueShading};
+    return {colours::white, letterColour(), basVariables.OpaqueShading};
 }
+
+} // namespace
+
+std::optional<LetterStyle> currentStyle() {
+    if (const auto number = basVariables.LetterStyle.wholeUpTo(static_cast<int>(StyleBlack)))
+        return static_cast<LetterStyle>(*number);
+    return std::nullopt;
+}
+
+void paintCell(Label& label, LetterStyle style, int cell) {
+    const CellLook look = cellLook(style, cell);
+    label.setBackColor(look.back);
+    label.setForeColor(look.letter);
+    label.setTransparent(!look.opaque);
+}
+
+QColor letterColour() { return basVariables.WhiteLetters ? colours::white : colours::black; }
+
+QColor lineColour() { return basVariables.WhiteLines ? colours::white : colours::black; }
 
 QColor boardColour() {
     const bool whiteOnBoard = basVariables.WhiteLines || (basVariables.WhiteLetters && currentStyle() != StyleBlack);
@@ -43,17 +60,13 @@ void basExecute::AplicarEstilo() {
         return;
     const BoardControls controls = board->controls();
     for (Line& blank : controls.lnLetter)
-        blank.setColor(basVariables.WhiteLines ? colours::white : colours::black);
+        blank.setColor(lineColour());
 
     const std::optional<LetterStyle> style = currentStyle();
     if (!style)
         return;
-    for (int cell = 1; cell <= maxPhraseLength; ++cell) {
-        const CellLook look = cellLook(*style, cell);
-        controls.lblLetter[cell].setBackColor(look.back);
-        controls.lblLetter[cell].setForeColor(look.letter);
-        controls.lblLetter[cell].setTransparent(!look.opaque);
-    }
+    for (int cell = 1; cell <= maxPhraseLength; ++cell)
+        paintCell(controls.lblLetter[cell], *style, cell);
 }
 
 } // namespace zorvalta

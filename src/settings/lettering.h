@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/surfaces.h"
 #include "state/variables.h"
 
 #include <QColor>
@@ -8,18 +9,15 @@
 
 namespace zorvalta {
 
-/// How one letter cell is painted.
-struct CellLook {
-    QColor back;
-    QColor letter;
-    bool opaque;
-};
-
 /// The live lettering style, or nothing while LetterStyle holds something that is none.
 std::optional<LetterStyle> currentStyle();
 
-/// The look of a cell, counted from 1. Only the free style heeds OpaqueShading and WhiteLetters.
-CellLook cellLook(LetterStyle style, int cell);
+/// Gives the label the look of a cell, counted from 1. Only the free style heeds OpaqueShading and WhiteLetters.
+void paintCell(Label& label, LetterStyle style, int cell);
+
+/// White or black, by WhiteLetters and by WhiteLines.
+QColor letterColour();
+QColor lineColour();
 
 /// White, unless white letters or lines would vanish on it.
 QColor boardColour();
